@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Console.hpp"
+#include "game/store/FlagStore.hpp"
+#include "game/store/PetSaveRecord.hpp"
+#include "game/store/ValueStore.hpp"
+
+namespace game::test {
+
+// A fresh documents folder per test, removed afterwards.
+class DocumentsFolder : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    [[nodiscard]] std::string readFile(std::string_view name) const;
+    [[nodiscard]] nlohmann::json readJson(std::string_view name) const;
+    void writeFile(std::string_view name, std::string_view text) const;
+    [[nodiscard]] bool exists(std::string_view name) const;
+
+    std::filesystem::path m_documents;
+    engine::Console m_console;
+};
+
+enum class StoreKind { flags, values, record };
+
+// The three stores behind one face, so a behaviour they share is tested as one table.
+// Keys are entry numbers for the list stores and key names for the record.
+class AnyStore final {
+public:
+    AnyStore(StoreKind kind, const std::filesystem::path& documents, engine::Console& console);
+
+    // Load followed by the rewrite, as start-up does it.
+    void open();
+    [[nodiscard]] nlohmann::json get(const nlohmann::json& key) const;
+    void set(const nlohmann::json& key, nlohmann::json value);
+
+private:
+    std::variant<FlagStore, ValueStore, PetSaveRecord> m_store;
+};
+
+struct StoreFacts {
+    StoreKind kind;
+    std::string_view file;
+    std::string_view createdLine;
+    std::string_view createFailedLine;
+    std::string_view saveFailedLine;
+    nlohmann::json key;          // one the game uses
+    nlohmann::json defaultValue; // ... and its value in a new file
+    std::string_view wrongShape; // valid JSON that the store cannot hold
+};
+
+[[nodiscard]] const std::vector<StoreFacts>& allStores();
+
+} // namespace game::test
