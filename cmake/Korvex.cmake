@@ -1,6 +1,7 @@
 # Shared build settings for our own targets.
 function(korvex_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # Designated initializers leave the unnamed option fields at their defaults on purpose.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 

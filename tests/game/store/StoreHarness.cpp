@@ -111,6 +111,23 @@ void AnyStore::set(const nlohmann::json& key, nlohmann::json value)
     }
 }
 
+AnyStore EachStore::open()
+{
+    AnyStore store(GetParam().kind, m_documents, m_console);
+    store.open();
+    return store;
+}
+
+std::string EachStore::fileName(std::string_view suffix) const
+{
+    return std::string(GetParam().file) + std::string(suffix);
+}
+
+std::string storeName(const ::testing::TestParamInfo<StoreFacts>& info)
+{
+    return std::string(info.param.file.substr(0, info.param.file.find('.')));
+}
+
 const std::vector<StoreFacts>& allStores()
 {
     static const std::vector<StoreFacts> stores{

@@ -60,4 +60,20 @@ struct StoreFacts {
 
 [[nodiscard]] const std::vector<StoreFacts>& allStores();
 
+// A test run once for each of the three stores.
+class EachStore : public DocumentsFolder, public ::testing::WithParamInterface<StoreFacts> {
+protected:
+    // The store as the next launch of the game sees it, loaded and rewritten.
+    [[nodiscard]] AnyStore open();
+    [[nodiscard]] std::string fileName(std::string_view suffix = "") const;
+};
+
+[[nodiscard]] std::string storeName(const ::testing::TestParamInfo<StoreFacts>& info);
+
+// Names the store in test output instead of dumping its bytes.
+inline void PrintTo(const StoreFacts& facts, std::ostream* out)
+{
+    *out << facts.file;
+}
+
 } // namespace game::test
