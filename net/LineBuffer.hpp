@@ -10,7 +10,7 @@ namespace net::wire {
 // Incoming bytes of one connection, cut into newline-terminated lines. Consumed bytes are dropped
 // lazily so a burst of many short lines costs one compaction, not one erase per line.
 class LineBuffer final {
-public:
+  public:
     enum class Status { Line, NeedMore, TooLong };
 
     void append(const char* data, std::size_t size) { m_data.append(data, size); }
@@ -20,8 +20,7 @@ public:
     Status next(std::string& line, std::size_t maxLine)
     {
         const std::size_t pending = m_data.size() - m_start;
-        const void* found = pending == 0 ? nullptr
-            : std::memchr(m_data.data() + m_scan, '\n', m_data.size() - m_scan);
+        const void* found = pending == 0 ? nullptr : std::memchr(m_data.data() + m_scan, '\n', m_data.size() - m_scan);
         if (found == nullptr) {
             m_scan = m_data.size();
             if (pending > maxLine) {
@@ -52,7 +51,7 @@ public:
         m_scan = 0;
     }
 
-private:
+  private:
     void compact()
     {
         if (m_start == 0) {
