@@ -4,6 +4,7 @@
 #include "engine/core/Scope.hpp"
 #include "engine/display/DisplayObject.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,9 +41,13 @@ private:
     std::weak_ptr<detail::TransitionState> m_state;
 };
 
-// Property transitions on display objects. A transition completes on a frame boundary:
-// on the first frame at or after start + delay + time it sets the end values, then runs
-// onComplete. A transition whose object was removed is dropped without its onComplete.
+// Property transitions on display objects. Progress is easing((now - start - delay) / time),
+// clamped to [0, 1]; a transition's first update is in the frame after the one that made
+// it (or, made by a timer, in the same frame). Start values are read when the delay ends.
+// A transition completes on a frame boundary: on the first frame at or after
+// start + delay + time it sets the end values exactly, then runs onComplete (completions of
+// one frame run in the order the transitions were made). A transition whose object was
+// removed (or whose scope ended, or that was cancelled) is dropped without its onComplete.
 class Transitions final {
 public:
     TransitionHandle to(const DisplayPtr& obj, TransitionParams params);
@@ -56,11 +61,16 @@ public:
     void resumeAll();
     [[nodiscard]] bool isPausedAll() const { return m_pausedAll; }
 
+    // The time of the current frame, set by the engine at the start of each frame, so a
+    // transition made by a timer callback starts at that frame's time.
+    void setClock(double nowMs) { m_now = nowMs; }
     void update(double nowMs);
     [[nodiscard]] std::size_t activeCount() const;
 
 private:
+    TransitionHandle start(const DisplayPtr& obj, TransitionParams params, bool fromGiven);
     std::vector<std::shared_ptr<detail::TransitionState>> m_running;
+    std::uint64_t m_updates = 0;
     double m_now = 0.0;
     bool m_pausedAll = false;
 };

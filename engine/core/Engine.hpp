@@ -4,6 +4,7 @@
 #include "engine/anim/Transitions.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/ListenerId.hpp"
+#include "engine/core/ListenerList.hpp"
 #include "engine/core/Scope.hpp"
 #include "engine/display/Display.hpp"
 #include "engine/display/ImageInfo.hpp"
@@ -40,14 +41,16 @@ struct EngineConfig {
     std::string systemBoldFontPath;       // empty: the installed DejaVu Sans Bold
 };
 
-// The frame loop. Fixed 30 frames a second on a virtual clock; step() runs one frame:
-//   1. clock += 1000/30 ms (and the injected wall clock with it)
+// The frame loop. Fixed 30 frames a second on a virtual clock; step() runs one frame
+// (after any work deferred between frames, e.g. by an input handler):
+//   1. clock = frame number × 1000/30 ms (and the injected wall clock with it)
 //   2. due timers fire, in due order
-//   3. transitions advance (completions run), then sprite animations
+//   3. transitions advance (completions run), then sprite animations; a transition made
+//      by a timer this frame starts now, one made later in the frame starts next frame
 //   4. enterFrame listeners run in the order they were added (a listener may remove
 //      itself or add another; one added during the frame first runs on the next)
-//   5. audio completions are delivered, physics steps
-//   6. the renderer, when one is attached, draws the frame
+//   5. audio completions are delivered, then the frame hooks (physics, widgets) run
+//   6. work deferred during the frame runs, then the renderer (when attached) draws it
 // The desktop build paces step() against the wall clock; tests call it directly.
 class Engine final {
 public:
@@ -87,7 +90,7 @@ public:
     void setRenderer(std::unique_ptr<Renderer> renderer);
     [[nodiscard]] Renderer* renderer() { return m_renderer.get(); }
 
-    // Per-frame listeners, run in registration order.
+    // Per-frame listeners, run in registration order; a scope's listeners stop with it.
     ListenerId addEnterFrameListener(std::function<void()> fn, ScopeToken scope = {});
     void removeEnterFrameListener(ListenerId id);
     // Work to run after the current dispatch finishes (safe structural changes).
@@ -113,19 +116,11 @@ private:
     Transitions m_transitions;
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<Renderer> m_renderer;
-    struct FrameListener {
-        ListenerId id;
-        std::function<void()> fn;
-        ScopeToken scope;
-        bool removed = false;
-    };
-    std::vector<FrameListener> m_enterFrame;
-    struct FrameHook {
-        ListenerId id;
-        std::function<void(double)> fn;
-    };
-    std::vector<FrameHook> m_hooks;
+    ListenerList<std::function<void()>> m_enterFrame;
+    ListenerList<std::function<void(double)>> m_hooks;
     std::vector<std::function<void()>> m_deferred;
+    std::vector<std::function<void()>> m_deferredRunning; // reused, so deferring stays cheap
+    void runDeferred();
     double m_nowMs = 0.0;
     std::int64_t m_frame = 0;
     ListenerId m_nextId = 1;

@@ -46,7 +46,8 @@ public:
     std::shared_ptr<Line> newLine(Group* parent, float x1, float y1, float x2, float y2);
     // Vertices as flat pairs (x1, y1, x2, y2 …); the polygon's bounding-box centre is put at (x, y).
     std::shared_ptr<Polygon> newPolygon(Group* parent, float x, float y, const std::vector<float>& vertices);
-    // An image file at the given size (a missing file: one console line and a placeholder).
+    // An image file at the given size, centred on (0, 0) until moved (a missing file: one
+    // console line naming it, and an Image with `missing` set that draws as a placeholder).
     std::shared_ptr<Image> newImageRect(Group* parent, const std::string& path, float w, float h);
     // An image file at its natural pixel size.
     std::shared_ptr<Image> newImage(Group* parent, const std::string& path);
@@ -73,6 +74,8 @@ public:
     [[nodiscard]] const TextMeasure& textMeasure() const { return m_measure; }
 
 private:
+    // True when the image file exists; otherwise says so on the console, once per path.
+    bool findImage(const std::string& path);
     template <class T>
     std::shared_ptr<T> place(Group* parent, std::shared_ptr<T> obj, float x, float y);
     AssetPaths& m_assets;

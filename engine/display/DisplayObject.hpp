@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ListenerId.hpp"
+#include "engine/core/ListenerList.hpp"
 #include "engine/display/Color.hpp"
 #include "engine/display/Geometry.hpp"
 #include "engine/input/Events.hpp"
@@ -64,7 +65,7 @@ public:
     void setFillColor(float r, float g, float b, float a = 1.0f) { fill = Paint::solid(r, g, b, a); }
     void setStrokeColor(float r, float g, float b, float a = 1.0f) { stroke = Paint::solid(r, g, b, a); }
 
-    // Displayed size: own size times the absolute scale.
+    // Displayed size: own size times the absolute scale (a group: its content bounds' size).
     [[nodiscard]] float contentWidth() const;
     [[nodiscard]] float contentHeight() const;
     // Axis-aligned bounds in content coordinates (the whole tree, for groups).
@@ -86,6 +87,9 @@ public:
     [[nodiscard]] Affine contentTransform() const;
     [[nodiscard]] Point contentToLocal(Point content) const;
     [[nodiscard]] Point localToContent(Point local) const;
+    // True when the object would take part in hit-testing on its own merits: visible with
+    // some paint, or explicitly hit-testable (ancestors are checked by the hit test).
+    [[nodiscard]] bool receivesHits() const;
     // True when the content point falls on this object's own area (not its children).
     [[nodiscard]] virtual bool hitTest(Point content) const;
     // Own area in local coordinates before the anchor shift: (-anchorX*w, -anchorY*h, w, h).
@@ -100,6 +104,7 @@ public:
     void removeAllListeners();
     [[nodiscard]] bool hasTouchListeners() const;
     [[nodiscard]] bool hasTapListeners() const;
+    [[nodiscard]] bool hasSpriteListeners() const;
 
     // Dispatch (used by the engine). Return true when a listener consumed the event.
     bool dispatchTouch(const TouchEvent& e);
@@ -119,15 +124,15 @@ protected:
 
 private:
     friend class Group;
-    template <class Fn>
-    struct Slot {
-        ListenerId id;
-        Fn fn;
-    };
-    std::vector<Slot<TouchListener>> m_touch;
-    std::vector<Slot<TapListener>> m_tap;
-    std::vector<Slot<SpriteListener>> m_sprite;
-    std::vector<Slot<CollisionListener>> m_collision;
+    void markRemoved(bool removed);
+    [[nodiscard]] float absoluteScale(float DisplayObject::*axis) const;
+    template <class List, class Event>
+    bool dispatchTo(List& list, const Event& e);
+    ListenerList<TouchListener> m_touch;
+    ListenerList<TapListener> m_tap;
+    ListenerList<SpriteListener> m_sprite;
+    ListenerList<CollisionListener> m_collision;
+    ListenerId m_nextListenerId = 1;
     Group* m_parent = nullptr;
     bool m_removed = false;
 };

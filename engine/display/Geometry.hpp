@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace engine {
 
 struct Point {
@@ -14,6 +16,9 @@ struct Bounds {
     float yMax = 0.0f;
     [[nodiscard]] bool contains(Point p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
 };
+
+// The smallest box around the points (all zero when there are none).
+Bounds boundsOf(std::span<const Point> points);
 
 // A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Affine {

@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObject.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -25,14 +26,30 @@ public:
     [[nodiscard]] Bounds contentBounds() const override;
     [[nodiscard]] bool hitTest(Point) const override { return false; }
 
+    // When set, children are drawn (and hit) only inside this rectangle, given in the
+    // group's own coordinates; scroll views use it to cut their content at the frame.
+    std::optional<Bounds> clip;
+
     // Detaches every child (each is marked removed).
     void removeAll();
 
     // Topmost visible, hit-testable descendant under the content point (front to back).
     [[nodiscard]] std::vector<DisplayPtr> hitStack(Point content) const;
 
+    ~Group() override;
+
 private:
-    Group() { anchorX = 0.0f; anchorY = 0.0f; }
+    // Only create() makes groups, so each is owned by a shared handle.
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    explicit Group(Key) { anchorX = 0.0f; anchorY = 0.0f; }
+
+private:
+    // Appends the hit objects of this subtree, front to back; true when any was hit.
+    bool collectHits(Point content, std::vector<DisplayPtr>& out) const;
     void detach(DisplayObject* child);
     void onRemoved() override;
     friend class DisplayObject;

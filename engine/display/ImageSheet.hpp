@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/display/Geometry.hpp"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ struct SheetFrame {
 
     [[nodiscard]] float displayWidth() const { return trimmed ? sourceWidth : width; }
     [[nodiscard]] float displayHeight() const { return trimmed ? sourceHeight : height; }
+    // Where the visible texels land when the whole (untrimmed) frame is drawn into `box`.
+    [[nodiscard]] Bounds placedIn(const Bounds& box) const;
 };
 
 // Shared and immutable: many sprites may play from one sheet.
@@ -31,7 +35,7 @@ public:
 
     [[nodiscard]] const std::string& path() const { return m_path; }
     [[nodiscard]] int frameCount() const { return static_cast<int>(m_frames.size()); }
-    // 1-based, as sequences count frames.
+    // 1-based, as sequences count frames (clamped to the sheet; an empty sheet gives an empty frame).
     [[nodiscard]] const SheetFrame& frame(int number) const;
     [[nodiscard]] const std::vector<SheetFrame>& frames() const { return m_frames; }
     [[nodiscard]] float contentWidth() const { return m_contentWidth; }

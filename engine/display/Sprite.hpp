@@ -37,6 +37,8 @@ public:
 
     // Switches to the named sequence at its first frame, stopped. Unknown names are ignored.
     void setSequence(const std::string& name);
+    // Plays on from the current frame; after the sequence ended (or before it ever ran) it
+    // starts over from the first frame with a began event.
     void play();
     void pause();
     // Shows frame n (1-based within the sequence) without changing play state.
@@ -57,6 +59,8 @@ public:
 
 private:
     void showFrame(int index1);
+    // Moves one frame on; false when the sequence ended.
+    bool stepFrame();
     void emit(SpritePhase phase);
     SheetPtr m_sheet;
     std::vector<SequenceData> m_sequences;
@@ -68,6 +72,7 @@ private:
     double m_elapsed = 0.0;
     bool m_playing = false;
     bool m_beganEmitted = false;
+    bool m_ended = false;
 };
 
 } // namespace engine
