@@ -16,6 +16,7 @@ Game::Game(engine::Engine& engineRef, GameSettings gameSettings)
       care(*this),
       battle(*this),
       activities(*this),
+      settingsScreens(*this),
       m_platformName(engineRef.platform().platformName())
 {
     launchGame = [this] { home.launchGame(); };

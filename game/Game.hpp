@@ -9,6 +9,7 @@
 #include "game/app/StartUp.hpp"
 #include "game/battle/Battle.hpp"
 #include "game/care/Care.hpp"
+#include "game/care/SettingsScreens.hpp"
 #include "game/home/HomeScreen.hpp"
 #include "game/sheets/SheetRegistry.hpp"
 #include "game/store/FlagStore.hpp"
@@ -61,6 +62,9 @@ public:
     // made after the home screen, whose build hooks they fill).
     Battle battle;
     Activities activities;
+    // The settings behind the stats card's gear, the new-creature chooser and the help
+    // screen (made after the care code, whose gear call point it takes).
+    SettingsScreens settingsScreens;
 
     // The game start; the start-up splash calls it once. Replaced by tests that stop there.
     std::function<void()> launchGame;

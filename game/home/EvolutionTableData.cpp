@@ -1,0 +1,70 @@
+#include "game/home/EvolutionTable.hpp"
+
+namespace game {
+
+// A final form names itself as its next form.
+const std::vector<EvolutionRow>& evolutionTable()
+{
+    static const std::vector<EvolutionRow> rows = {
+        {"ostraVine", "plimsa", "shadeWick", ""},
+        {"falquin", "plimsa", "cresslo", ""},
+        {"quenlip", "plimsa", "thuvrel", ""},
+        {"dravolle", "plimsa", "parvendo", ""},
+        {"tobrisk", "plimsa", "wendrip", ""},
+        {"smerlo", "plimsa", "fiddrel", ""},
+        {"shadeWick", "geFolwen", "cindrAlow", ""},
+        {"cresslo", "geFolwen", "verdasso", "pinnabel"},
+        {"parvendo", "geFolwen", "wulfrane", ""},
+        {"wendrip", "geFolwen", "wispell", ""},
+        {"fiddrel", "geFolwen", "clikkard", ""},
+        {"thuvrel", "geFolwen", "pyrondel", "gillomar"},
+        {"rubrosk", "vodrik", "snarlisk", ""},
+        {"gillomar", "vodrik", "undrevis", "skyvarren"},
+        {"esvandrel", "vodrik", "borrakin", ""},
+        {"brunnock", "vodrik", "tuskavel", ""},
+        {"plumaret", "vodrik", "pelerath", ""},
+        {"mirelisk", "vodrik", "quorinne", ""},
+        {"skitrel", "vodrik", "venspire", ""},
+        {"quivlet", "vodrik", "sorvelith", ""},
+        {"cindrAlow", "vodrik", "duskoRven", ""},
+        {"pinnabel", "vodrik", "flarrowen", ""},
+        {"verdasso", "vodrik", "grivalde", ""},
+        {"pyrondel", "vodrik", "brontell", "liravonne"},
+        {"clikkard", "vodrik", "voltreska", "srrvokin"},
+        {"wispell", "vodrik", "lumavere", "nocthrell"},
+        {"wulfrane", "vodrik", "holvarin", ""},
+        {"snarlisk", "harnaval", "havRestel", ""},
+        {"nyrelle", "harnaval", "elowisse", ""},
+        {"borrakin", "harnaval", "borrakin", ""},
+        {"tuskavel", "harnaval", "tholgaran", ""},
+        {"pelerath", "harnaval", "pelerath", ""},
+        {"quorinne", "harnaval", "quorinne", ""},
+        {"venspire", "harnaval", "venspire", ""},
+        {"duskoRven", "harnaval", "tenebRaxis", ""},
+        {"grivalde", "harnaval", "fanghOlt", ""},
+        {"flarrowen", "harnaval", "flarrowen", ""},
+        {"brontell", "harnaval", "ferroBrand", "osserOth"},
+        {"holvarin", "harnaval", "brinDoval", ""},
+        {"lumavere", "harnaval", "solbrEnth", ""},
+        {"voltreska", "harnaval", "caraPexis", ""},
+        {"srrvokin", "harnaval", "srrvokin", ""},
+        {"nocthrell", "harnaval", "nocthrell", ""},
+        {"undrevis", "harnaval", "undrevis", ""},
+        {"skyvarren", "harnaval", "skyvarren", ""},
+        {"liravonne", "harnaval", "liravonne", ""},
+        {"elowisse", "oskarene", "elowisse", ""},
+        {"tholgaran", "oskarene", "tholgaran", ""},
+        {"havRestel", "oskarene", "lorrodel", ""},
+        {"brinDoval", "oskarene", "cobalTrix", ""},
+        {"tenebRaxis", "oskarene", "morthAvel", ""},
+        {"ferroBrand", "oskarene", "iroNvaunt", ""},
+        {"caraPexis", "oskarene", "vastrokaNe", ""},
+        {"cobalTrix", "zuvai", "kythrevan", ""},
+        {"iroNvaunt", "zuvai", "kythrevan", ""},
+        {"vastrokaNe", "zuvai", "vastrokaNe", ""},
+        {"fanghOlt", "zuvai", "fanghOlt", ""},
+    };
+    return rows;
+}
+
+} // namespace game
