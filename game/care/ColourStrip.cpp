@@ -99,8 +99,8 @@ void ColourStrip::show()
                 pick(i);
             }
         }));
-        auto label = display.newText(panel->content().get(), std::string(m_game.strings(choice.label)), x,
-                                     look.labelY, engine::font::system, labelSize);
+        auto label = display.newText(panel->content().get(), std::string(m_game.strings(choice.label)), x, look.labelY,
+                                     engine::font::system, labelSize);
         label->name = prefix + "Label" + std::to_string(i);
         label->align = engine::TextAlign::Center;
         label->setFillColor(1, 1, 1);

@@ -30,7 +30,7 @@ struct StripChoice {
 // name under it. A pick is saved at once and shows behind the light, which closes the
 // settings; Back returns to a new list.
 class ColourStrip final {
-public:
+  public:
     enum class Kind { backgrounds, buttonSets };
 
     struct Layout {
@@ -59,7 +59,7 @@ public:
     [[nodiscard]] const Layout& layout() const;
     [[nodiscard]] std::span<const StripChoice> choices() const;
 
-private:
+  private:
     void pick(int choice);
     void onBack();
     void opened();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@ struct SaveWrite {
 // The file saves of the settings list: making another slot the active one behind the
 // light, and deleting a slot after the player has confirmed it.
 class FileSaves final {
-public:
+  public:
     static constexpr double lateMenuClearMs = 1500.0;
 
     FileSaves(Game& game, SettingsScreens& screens) : m_game(game), m_screens(screens) {}
@@ -36,7 +35,7 @@ public:
     [[nodiscard]] static std::vector<SaveWrite> deleteWrites(int slot);
     [[nodiscard]] static std::string deleteQuestion(int slot);
 
-private:
+  private:
     void deleteSlot(int slot);
     Game& m_game;
     SettingsScreens& m_screens;

@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 constexpr float kLabelX = 80.0f;
-constexpr float kSwitchX = 540.0f;
+constexpr float kSwitchX = 520.0f;
 } // namespace
 
 void HelpScreen::showNotificationtime()
@@ -26,11 +26,11 @@ void HelpScreen::showNotificationtime()
     m_voiceOver = engine.audio().loadStream(voiceOverPath);
     const auto shown = m_shown.token();
     m_channel = engine.audio().play(m_voiceOver, {.onComplete = [this, shown](bool) {
-                                                      if (shown.alive()) {
-                                                          m_channel = 0;
-                                                          m_voiceOver = {};
-                                                      }
-                                                  }});
+                                        if (shown.alive()) {
+                                            m_channel = 0;
+                                            m_voiceOver = {};
+                                        }
+                                    }});
 
     engine::ScrollViewOptions options;
     options.x = width / 2;
@@ -42,9 +42,9 @@ void HelpScreen::showNotificationtime()
     options.isBounceEnabled = true;
     options.name = "helpTextView";
     m_textView = engine::ScrollView::create(engine, options);
-    auto text = display.newTextBox(m_textView->content().get(), std::string(content::helpText(m_game.isAndroid())),
-                                   width / 2, textTop, textWrapWidth, 0, engine::font::system, textSize,
-                                   engine::TextAlign::Center);
+    auto text =
+        display.newTextBox(m_textView->content().get(), std::string(content::helpText(m_game.isAndroid())), width / 2,
+                           textTop, textWrapWidth, 0, engine::font::system, textSize, engine::TextAlign::Center);
     text->anchorY = 0.0f;
     text->name = "helpText";
     m_textView->setScrollHeight(textTop * 2 + text->height);

@@ -19,7 +19,7 @@ class Game;
 // Back image that takes touches 250 ms after the opening. The settings menu flag stays set
 // while it shows; Back brings the creature back to idle and the care timer runs again.
 class HelpScreen final {
-public:
+  public:
     static constexpr const char* voiceOverPath = "sounds/howtokorvex.mp3";
     static constexpr double backDelayMs = 250.0;
     static constexpr float textViewHeight = 500.0f;
@@ -37,7 +37,7 @@ public:
     // The channel the voice-over plays on; 0 once it has ended or been stopped.
     [[nodiscard]] int voiceOverChannel() const { return m_channel; }
 
-private:
+  private:
     void onVoiceOverSwitch(const engine::SwitchEvent& event);
     void onBack();
     void stopVoiceOver();

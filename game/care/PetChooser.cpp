@@ -144,8 +144,8 @@ void PetChooser::buildLine(int line)
     m_pictures.push_back(picture);
 
     // Only the Android build names the creatures here.
-    auto label = display.newText(m_view->content().get(), m_game.isAndroid() ? std::string(entry.label) : "", x,
-                                 labelY, m_game.home.fontName, entry.labelSize);
+    auto label = display.newText(m_view->content().get(), m_game.isAndroid() ? std::string(entry.label) : "", x, labelY,
+                                 m_game.home.fontName, entry.labelSize);
     label->name = "chooserLabel" + std::to_string(line);
     label->align = engine::TextAlign::Center;
 }

@@ -34,7 +34,7 @@ struct ChooserLine {
 // the screen and the new creature stands at home at level 5 with full health. Opened from
 // an empty slot's row it has a Back; opened by a delete it has none.
 class PetChooser final {
-public:
+  public:
     static constexpr float viewWidth = 590.0f;
     static constexpr float viewHeight = 738.0f;
     static constexpr float scrollWidth = 8940.0f;
@@ -56,7 +56,7 @@ public:
     // The slot the chooser was opened for: every write of a pick and of Back goes there.
     [[nodiscard]] int slot() const { return m_slot; }
 
-private:
+  private:
     void buildLine(int line);
     void onLineRelease(int line);
     void playChoiceBeam();

@@ -16,7 +16,7 @@ class Game;
 // The change thus shows 1000 ms after the touch and the home screen is free 2000 ms after
 // it. The light takes no touches.
 class SettingsFlash final {
-public:
+  public:
     static constexpr double halfTimeMs = 1000.0;
     static constexpr float lightSize = 329.0f;
     static constexpr float startScale = 6.1f;
@@ -29,7 +29,7 @@ public:
 
     [[nodiscard]] bool isRunning() const { return m_light && !m_light->isRemoved(); }
 
-private:
+  private:
     Game& m_game;
     std::shared_ptr<engine::Image> m_light;
 };

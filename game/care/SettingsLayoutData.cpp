@@ -8,8 +8,7 @@ namespace game {
 
 namespace {
 
-template <class Value>
-struct KeyedValue {
+template <class Value> struct KeyedValue {
     std::string_view key;
     Value value;
 };
@@ -32,18 +31,19 @@ float lookUp(std::string_view key, float common, std::initializer_list<ValueGrou
 
 float settingsSlotX(std::string_view key)
 {
-    return lookUp(key, 70.0f,
-                  {{75.0f, {"fiddrel", "lumavere", "shadeWick", "thuvrel"}},
-                   {80.0f, {"brontell", "duskoRven", "nocthrell", "skyvarren", "smerlo", "voltreska", "wispell",
-                            "wulfrane"}},
-                   {85.0f, {"holvarin"}}});
+    return lookUp(
+        key, 70.0f,
+        {{75.0f, {"fiddrel", "lumavere", "shadeWick", "thuvrel"}},
+         {80.0f, {"brontell", "duskoRven", "nocthrell", "skyvarren", "smerlo", "voltreska", "wispell", "wulfrane"}},
+         {85.0f, {"holvarin"}}});
 }
 
 float settingsSlotY(std::string_view key)
 {
     return lookUp(key, 100.0f,
-                  {{90.0f, {"caraPexis", "cresslo", "falquin", "ferroBrand", "flarrowen", "grivalde", "holvarin",
-                            "iroNvaunt", "morthAvel", "osserOth", "pinnabel", "tenebRaxis", "verdasso"}},
+                  {{90.0f,
+                    {"caraPexis", "cresslo", "falquin", "ferroBrand", "flarrowen", "grivalde", "holvarin", "iroNvaunt",
+                     "morthAvel", "osserOth", "pinnabel", "tenebRaxis", "verdasso"}},
                    {95.0f, {"brontell", "duskoRven"}}});
 }
 
@@ -51,11 +51,13 @@ float settingsSlotScale(std::string_view key)
 {
     return lookUp(key, 0.35f,
                   {{0.2f, {"flarrowen", "lorrodel"}},
-                   {0.23f, {"caraPexis", "cresslo", "falquin", "ferroBrand", "grivalde", "osserOth", "pinnabel",
-                            "tenebRaxis", "verdasso"}},
+                   {0.23f,
+                    {"caraPexis", "cresslo", "falquin", "ferroBrand", "grivalde", "osserOth", "pinnabel", "tenebRaxis",
+                     "verdasso"}},
                    {0.25f, {"iroNvaunt", "morthAvel"}},
-                   {0.3f, {"clikkard", "dravolleEgg", "falquinEgg", "ostraVine", "parvendo", "quenlip", "quenlipEgg",
-                           "smerloEgg", "srrvokin", "tobriskEgg", "undrevis", "wendrip", "wulfrane"}},
+                   {0.3f,
+                    {"clikkard", "dravolleEgg", "falquinEgg", "ostraVine", "parvendo", "quenlip", "quenlipEgg",
+                     "smerloEgg", "srrvokin", "tobriskEgg", "undrevis", "wendrip", "wulfrane"}},
                    {0.33f, {"fiddrel", "voltreska"}},
                    {0.4f, {"brontell", "dravolle", "duskoRven", "nocthrell", "smerlo", "tobrisk"}},
                    {0.45f, {"lumavere"}},

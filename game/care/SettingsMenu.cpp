@@ -3,17 +3,17 @@
 #include "game/Game.hpp"
 #include "game/care/SettingsLayout.hpp"
 #include "game/care/SettingsScreens.hpp"
-#include "game/home/SlotKeys.hpp"
 #include "game/care/SettingsTouch.hpp"
+#include "game/home/SlotKeys.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr int kSettingsOpenedFlag = 13;  // flag store: the settings have been opened once
-constexpr int kSettingsMarkEntry = 32;   // value store: created false at an opening
-constexpr int kLanguageEntry = 13;       // value store: the language code
-constexpr int kFirstSlotLabel = 21;      // "File Save 1" .. "File Save 4"
+constexpr int kSettingsOpenedFlag = 13; // flag store: the settings have been opened once
+constexpr int kSettingsMarkEntry = 32;  // value store: created false at an opening
+constexpr int kLanguageEntry = 13;      // value store: the language code
+constexpr int kFirstSlotLabel = 21;     // "File Save 1" .. "File Save 4"
 constexpr int kChangeBackgroundLabel = 25;
 constexpr int kChangeButtonsLabel = 26;
 constexpr int kSoundLabel = 30;
@@ -149,8 +149,8 @@ std::shared_ptr<engine::Image> SettingsMenu::newRowImage(int row, const std::str
 
 void SettingsMenu::addRowLabel(int row, const std::string& text, float x, float size)
 {
-    auto label = m_game.engine.display().newText(m_panel->content().get(), text, x, rowY(row), engine::font::system,
-                                                 size);
+    auto label =
+        m_game.engine.display().newText(m_panel->content().get(), text, x, rowY(row), engine::font::system, size);
     label->anchorX = 0.0f;
     label->name = "settingsLabel" + std::to_string(row);
     m_rowObjects.push_back(label);

@@ -21,7 +21,7 @@ class SettingsScreens;
 // "Sound" with its switch and "Instructions", and a Back image under the panel. While it
 // or anything opened from it is up, the menu flag holds the home screen.
 class SettingsMenu final {
-public:
+  public:
     static constexpr float panelWidth = 590.0f;
     static constexpr float panelHeight = 738.0f;
     static constexpr float panelCentreY = 0.4f * 1152.0f;
@@ -65,7 +65,7 @@ public:
     // While a choice takes effect (its light fading in) the list takes no more touches.
     void holdTouches() { m_held = true; }
 
-private:
+  private:
     void buildPanel();
     void buildSlotRow(int slot, const std::string& key, float labelX, float labelSize);
     void buildTextRow(int row, const std::string& label, const std::string& name, std::function<void()> onRelease);

@@ -5,14 +5,8 @@
 namespace game {
 
 SettingsScreens::SettingsScreens(Game& game)
-    : flash(game),
-      menu(game, *this),
-      fileSaves(game, *this),
-      backgrounds(game, *this, ColourStrip::Kind::backgrounds),
-      buttons(game, *this, ColourStrip::Kind::buttonSets),
-      soundSwitch(game),
-      chooser(game, *this),
-      help(game),
+    : flash(game), menu(game, *this), fileSaves(game, *this), backgrounds(game, *this, ColourStrip::Kind::backgrounds),
+      buttons(game, *this, ColourStrip::Kind::buttonSets), soundSwitch(game), chooser(game, *this), help(game),
       m_game(game)
 {
     game.care.settingsMenu = [this] { settingsMenu(); };

@@ -19,7 +19,7 @@ class Game;
 // background and button-colour strips, the sound switch, the new-creature chooser and the
 // how-to-play help. What other subsystems call of it is the three entries below.
 class SettingsScreens final {
-public:
+  public:
     // Needs the home screen and the care code made first: it takes the gear's call point
     // and adds its own state to the build's care statements.
     explicit SettingsScreens(Game& game);
@@ -61,7 +61,7 @@ public:
     PetChooser chooser;
     HelpScreen help;
 
-private:
+  private:
     // The build's care statements, then this state.
     void declareSettingsState();
     Game& m_game;

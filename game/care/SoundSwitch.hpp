@@ -12,7 +12,7 @@ class Game;
 // The button sound's switch on the settings list's "Sound" row. It shows the saved
 // "sound", and it is the only writer of "sound" and of `soundOn` after start-up.
 class SoundSwitch final {
-public:
+  public:
     static constexpr float scale = 2.0f;
 
     explicit SoundSwitch(Game& game) : m_game(game) {}
@@ -23,7 +23,7 @@ public:
     // sounds only when the sound was on), then the other state, saved and in memory.
     void onSoundSwitchPress(const engine::SwitchEvent& event);
 
-private:
+  private:
     Game& m_game;
 };
 
