@@ -32,12 +32,7 @@ void StartUp::run()
     }
     // 7-8. The three stores, each rewritten as soon as it is loaded.
     m_game.sound.soundOn = true;
-    m_game.flagStore.openNewNewSaveFile();
-    m_game.flagStore.saveNewNewArray();
-    m_game.valueStore.openNewSaveFile();
-    m_game.valueStore.saveNewArray();
-    m_game.saveRecord.openSaveFile();
-    m_game.saveRecord.saveSaveArray();
+    loadSaveStores();
     // 9. The saved sound setting and the beep.
     m_game.sound.soundOn = m_game.saveRecord.getSaveArray("sound") == true;
     m_game.sound.load(m_game.isAndroid());
@@ -45,6 +40,16 @@ void StartUp::run()
     createBootBackground();
     m_game.strings.pickLanguage(m_game.valueStore, m_game.engine.console());
     startSplash();
+}
+
+void StartUp::loadSaveStores()
+{
+    m_game.flagStore.openNewNewSaveFile();
+    m_game.flagStore.saveNewNewArray();
+    m_game.valueStore.openNewSaveFile();
+    m_game.valueStore.saveNewArray();
+    m_game.saveRecord.openSaveFile();
+    m_game.saveRecord.saveSaveArray();
 }
 
 void StartUp::createBootBackground()

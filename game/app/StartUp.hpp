@@ -18,6 +18,8 @@ public:
 
     // Runs every step in one pass; only the connectivity probe waits.
     void run();
+    // Loads the three stores in start-up's order, each rewritten as soon as it is loaded.
+    void loadSaveStores();
 
     // The solid blue background under everything; the game start removes it.
     std::shared_ptr<engine::Rect> bootBackground;

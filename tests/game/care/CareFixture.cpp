@@ -7,12 +7,7 @@ namespace care_test {
 void CareFixture::openAndBuild()
 {
     auto& g = *harness->game;
-    g.flagStore.openNewNewSaveFile();
-    g.flagStore.saveNewNewArray();
-    g.valueStore.openNewSaveFile();
-    g.valueStore.saveNewArray();
-    g.saveRecord.openSaveFile();
-    g.saveRecord.saveSaveArray();
+    g.startUp.loadSaveStores();
     // The advert notice's once-per-launch check is not what these tests look at.
     g.startUp.highestLevelChecked = true;
     // A fixed draw sequence: idle walks start (or not) the same way every run.

@@ -11,12 +11,7 @@ void SettingsFixture::startHome(const std::string& creature, const std::map<std:
 {
     harness = std::make_unique<testing_support::GameHarness>(options, documents->path());
     auto& g = *harness->game;
-    g.flagStore.openNewNewSaveFile();
-    g.flagStore.saveNewNewArray();
-    g.valueStore.openNewSaveFile();
-    g.valueStore.saveNewArray();
-    g.saveRecord.openSaveFile();
-    g.saveRecord.saveSaveArray();
+    g.startUp.loadSaveStores();
     g.startUp.highestLevelChecked = true;
     g.random.seed(7);
     save("glimmet", creature);
