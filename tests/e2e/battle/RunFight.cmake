@@ -50,6 +50,23 @@ elseif(NOT happiness EQUAL 2)
   message(FATAL_ERROR "neither a win (exp ${exp}) nor a loss (happiness ${happiness}) was saved\nstdout:\n${out}")
 endif()
 
+# The shakes during COUNT earned the top POWER.
+file(READ ${OUT}/power.json power)
+foreach(handle foeSprite allyHealthBar foeHealthBar allyLevelText foeLevelText)
+  if(NOT power MATCHES "\"${handle}\"")
+    message(FATAL_ERROR "the fight shows no ${handle}")
+  endif()
+endforeach()
+string(FIND "${power}" "\"powerText\"" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "no POWER number on screen while POWER shows")
+endif()
+string(SUBSTRING "${power}" ${at} 600 power_text)
+string(REGEX MATCH "\"text\": *\"[0-9]*\"" shown "${power_text}")
+if(NOT shown MATCHES "\"100\"")
+  message(FATAL_ERROR "the POWER shown after 20 shakes is ${shown}, expected 100")
+endif()
+
 # The scene is home again: the dump shows the creature upright and no opponent.
 file(READ ${OUT}/fight-end.json dump)
 if(dump MATCHES "\"foeSprite\"")
