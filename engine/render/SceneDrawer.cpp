@@ -294,16 +294,42 @@ void SceneDrawer::drawTextured(const CachedTexture& tex, Bounds quad, float u0, 
         flush();
     m_batchTexture = tex.texture;
     const Paint& paint = tint.kind == Paint::Kind::None ? Paint{} : tint; // no tint: white
-    const Point corners[4] = {
-        {quad.xMin, quad.yMin}, {quad.xMax, quad.yMin}, {quad.xMax, quad.yMax}, {quad.xMin, quad.yMax}};
-    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    const int base = static_cast<int>(m_vertices.size());
-    for (int i = 0; i < 4; ++i) {
-        const Point p = ctx.world.apply(corners[i]);
-        m_vertices.push_back(SDL_Vertex{
-            {p.x, p.y}, toSdl(shape::colorAt(paint, paintBox, corners[i]), ctx.alpha), {uv[i][0], uv[i][1]}});
+
+    // SDL's software renderer crashes on large textured triangles that are not axis-aligned
+    // (a rotated background, say). Rotated quads are cut into cells small enough, in both
+    // screen pixels and texels, for it to draw safely; upright ones go as one quad.
+    int nx = 1, ny = 1;
+    const Affine& m = ctx.world;
+    if (std::fabs(m.b) > 1e-4f || std::fabs(m.c) > 1e-4f) {
+        const float quadW = quad.xMax - quad.xMin, quadH = quad.yMax - quad.yMin;
+        const float screenW = std::hypot(m.a, m.b) * quadW, screenH = std::hypot(m.c, m.d) * quadH;
+        const float texW = std::fabs(u1 - u0) * static_cast<float>(tex.width);
+        const float texH = std::fabs(v1 - v0) * static_cast<float>(tex.height);
+        constexpr float maxCell = 128.0f;
+        constexpr int maxCells = 64;
+        nx = std::clamp(static_cast<int>(std::ceil(std::max(screenW, texW) / maxCell)), 1, maxCells);
+        ny = std::clamp(static_cast<int>(std::ceil(std::max(screenH, texH) / maxCell)), 1, maxCells);
     }
-    m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    for (int j = 0; j < ny; ++j) {
+        const float t0 = static_cast<float>(j) / ny, t1 = static_cast<float>(j + 1) / ny;
+        const float y0 = quad.yMin + (quad.yMax - quad.yMin) * t0, y1 = quad.yMin + (quad.yMax - quad.yMin) * t1;
+        const float cv0 = v0 + (v1 - v0) * t0, cv1 = v0 + (v1 - v0) * t1;
+        for (int i = 0; i < nx; ++i) {
+            const float s0 = static_cast<float>(i) / nx, s1 = static_cast<float>(i + 1) / nx;
+            const float x0 = quad.xMin + (quad.xMax - quad.xMin) * s0, x1 = quad.xMin + (quad.xMax - quad.xMin) * s1;
+            const float cu0 = u0 + (u1 - u0) * s0, cu1 = u0 + (u1 - u0) * s1;
+            const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+            const float uv[4][2] = {{cu0, cv0}, {cu1, cv0}, {cu1, cv1}, {cu0, cv1}};
+            const int base = static_cast<int>(m_vertices.size());
+            for (int k = 0; k < 4; ++k) {
+                const Point p = m.apply(corners[k]);
+                m_vertices.push_back(SDL_Vertex{{p.x, p.y},
+                                                toSdl(shape::colorAt(paint, paintBox, corners[k]), ctx.alpha),
+                                                {uv[k][0], uv[k][1]}});
+            }
+            m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    }
 }
 
 void SceneDrawer::drawPlaceholder(Bounds box, const Context& ctx)

@@ -196,6 +196,10 @@ Rgba halves(int x, int)
 {
     return x < 10 ? red : blue;
 }
+Rgba bigHalves(int x, int)
+{
+    return x < 468 ? red : blue;
+}
 Rgba sheetFrames(int x, int)
 {
     return x < 20 ? green : blue;
@@ -251,6 +255,26 @@ TEST_F(ShapesRender, ImagesMirrorsSheetsAndPlaceholders)
     EXPECT_TRUE(near(png.at(225, 475), magenta));
     EXPECT_TRUE(near(png.at(450, 400), blue));
     EXPECT_TRUE(near(png.at(450, 700), green)); // the sprite shows its first frame
+}
+
+TEST_F(ShapesRender, LargeTurnedImagesDrawWithoutCrashing)
+{
+    // A turned background bigger than the screen, from a texture bigger than it is drawn:
+    // SDL's software renderer cannot take such triangles whole.
+    testing::writePng(dir.path() / "assets" / "img" / "big.png", 936, 1373, bigHalves);
+    auto turned = display().newImageRect(nullptr, "img/big.png", 936.1f, 1372.8f);
+    turned->x = 320;
+    turned->y = 576;
+    turned->rotation = 90; // its left half ends up on top
+    auto tilted = display().newImageRect(nullptr, "img/big.png", 300, 300);
+    tilted->x = 320;
+    tilted->y = 900;
+    tilted->rotation = 17;
+
+    const PngImage png = draw();
+    EXPECT_TRUE(near(png.at(320, 200), red));
+    EXPECT_TRUE(near(png.at(320, 650), blue));
+    EXPECT_TRUE(near(png.at(248, 878), red)); // left of the tilted one's centre
 }
 
 TEST_F(ShapesRender, AMissingSheetIsReportedOnceAndDrawnAsAPlaceholder)
