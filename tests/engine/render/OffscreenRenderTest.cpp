@@ -257,24 +257,31 @@ TEST_F(ShapesRender, ImagesMirrorsSheetsAndPlaceholders)
     EXPECT_TRUE(near(png.at(450, 700), green)); // the sprite shows its first frame
 }
 
-TEST_F(ShapesRender, LargeTurnedImagesDrawWithoutCrashing)
+TEST(OffscreenRender, LargeTurnedImagesDrawWithoutCrashing)
 {
-    // A turned background bigger than the screen, from a texture bigger than it is drawn:
-    // SDL's software renderer cannot take such triangles whole.
+    // A turned background bigger than the phone's screen, as a battle turns the home scene:
+    // SDL's software renderer cannot take such textured triangles whole.
+    TempDir dir;
+    Engine engine(testing::testConfig(dir, 1080, 1920));
     testing::writePng(dir.path() / "assets" / "img" / "big.png", 936, 1373, bigHalves);
-    auto turned = display().newImageRect(nullptr, "img/big.png", 936.1f, 1372.8f);
+    auto turned = engine.display().newImageRect(nullptr, "img/big.png", 936.1f, 1372.8f);
     turned->x = 320;
     turned->y = 576;
-    turned->rotation = 90; // its left half ends up on top
-    auto tilted = display().newImageRect(nullptr, "img/big.png", 300, 300);
+    turned->rotation = 30; // half-way through the battle's turn
+    auto tilted = engine.display().newImageRect(nullptr, "img/big.png", 300, 300);
     tilted->x = 320;
     tilted->y = 900;
     tilted->rotation = 17;
 
-    const PngImage png = draw();
-    EXPECT_TRUE(near(png.at(320, 200), red));
-    EXPECT_TRUE(near(png.at(320, 650), blue));
-    EXPECT_TRUE(near(png.at(248, 878), red)); // left of the tilted one's centre
+    const PngImage png = shoot(engine, dir);
+    const auto& area = engine.display().contentArea();
+    const auto at = [&](float x, float y) {
+        const Point p = area.contentToScreen({x, y});
+        return png.at(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_TRUE(near(at(147, 476), red));  // left of the turned one's centre
+    EXPECT_TRUE(near(at(493, 676), blue)); // right of it
+    EXPECT_TRUE(near(at(248, 878), red)); // left of the tilted one's centre
 }
 
 TEST_F(ShapesRender, AMissingSheetIsReportedOnceAndDrawnAsAPlaceholder)
