@@ -5,11 +5,11 @@
 namespace game {
 
 namespace {
-// One more point of happiness, never past the top of the scale; a value that an older
-// save left above it is brought back onto the scale.
-int pleased(int happiness)
+// One more point of happiness while it is below `ceiling`; a value already at or above it
+// stays as it is.
+int pleased(int happiness, int ceiling)
 {
-    return std::min(happiness + 1, maxHappiness);
+    return happiness < ceiling ? happiness + 1 : happiness;
 }
 } // namespace
 
@@ -32,16 +32,18 @@ FeedingOutcome feedingOutcome(Food food, int fullness, int happiness, int pizzas
         }
         return out;
     }
-    out.happiness = pleased(happiness);
     out.pizzasEaten = pizzasEaten + 1;
     if (f <= 3) {
         out.row = 3;
         out.fullness = f + 2;
+        out.happiness = pleased(happiness, pizzaHappinessCeiling);
     } else if (f <= 5) {
         out.row = 4;
         out.fullness = fullFullness;
+        out.happiness = pleased(happiness, pizzaHappinessCeiling);
     } else {
         out.row = 5;
+        out.happiness = pleased(happiness, maxHappiness);
         out.fullness = fullFullness;
         out.sickness = sickness + 1;
         out.makesSick = true;

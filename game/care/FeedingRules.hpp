@@ -15,12 +15,14 @@ struct FeedingOutcome {
     int sickness = 0; // the sickness counter
 };
 
-// The highest happiness any rule gives or reads.
+// The top of the happiness scale (a full bar on the stats card). A pizza eaten while not
+// full may still raise happiness one step past it; a pizza forced on a full creature never does.
 inline constexpr int maxHappiness = 6;
+inline constexpr int pizzaHappinessCeiling = 7;
 inline constexpr int fullFullness = 6;
 
 // The feeding table: apples fill by one and are refused when full; pizzas fill by two,
-// please the creature and make a full one sick. Happiness stays within 0..6.
+// please the creature (up to 7 while not full, 6 when full) and make a full one sick.
 [[nodiscard]] FeedingOutcome feedingOutcome(Food food, int fullness, int happiness, int pizzasEaten, int sickness);
 
 } // namespace game

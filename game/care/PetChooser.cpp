@@ -180,29 +180,31 @@ void PetChooser::playChoiceBeam()
                                   if (!b) {
                                       return;
                                   }
-                                  m_game.engine.transitions().to(b, {.time = kBeamWidenMs,
-                                                                     .xScale = kBeamWideScale,
-                                                                     .onComplete =
-                                                                         [this, weak, visit] {
-                                                                             const auto wide = weak.lock();
-                                                                             if (!wide) {
-                                                                                 return;
-                                                                             }
-                                                                             applyPetChoice();
-                                                                             wide->toFront();
-                                                                             m_game.engine.transitions().to(
-                                                                                 wide, {.time = kBeamFadeMs,
-                                                                                        .alpha = 0.0f,
-                                                                                        .onComplete =
-                                                                                            [weak] {
-                                                                                                if (const auto f =
-                                                                                                        weak.lock()) {
-                                                                                                    f->removeSelf();
-                                                                                                }
-                                                                                            },
-                                                                                        .scope = visit});
-                                                                         },
-                                                                     .scope = visit});
+                                  m_game.engine.transitions().to(
+                                      b, {.time = kBeamWidenMs,
+                                          .xScale = kBeamWideScale,
+                                          .onComplete =
+                                              [this, weak] {
+                                                  const auto wide = weak.lock();
+                                                  if (!wide) {
+                                                      return;
+                                                  }
+                                                  applyPetChoice();
+                                                  wide->toFront();
+                                                  m_game.engine.transitions().to(
+                                                      wide, {.time = kBeamFadeMs,
+                                                             .alpha = 0.0f,
+                                                             .onComplete =
+                                                                 [weak] {
+                                                                     if (const auto f = weak.lock()) {
+                                                                         f->removeSelf();
+                                                                     }
+                                                                 },
+                                                             // The settings may open again
+                                                             // meanwhile: it still fades away.
+                                                             .scope = m_game.care.lifetimeToken()});
+                                              },
+                                          .scope = visit});
                               },
                           .scope = visit});
 }

@@ -52,12 +52,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, FeedingTableTest,
                              FeedingCase{Food::pizza, 3, 2, 3, 5, 3, 3, 3, false, false},
                              FeedingCase{Food::pizza, 4, 2, 4, 6, 3, 3, 3, false, false},
                              FeedingCase{Food::pizza, 5, 5, 4, 6, 6, 3, 3, false, false},
-                             // happiness stays on its 0..6 scale
-                             FeedingCase{Food::pizza, 2, 6, 3, 4, 6, 3, 3, false, false},
-                             FeedingCase{Food::pizza, 2, 7, 3, 4, 6, 3, 3, false, false},
-                             // pizza forced on a full creature: sick
+                             // a pizza while not full can take happiness to 7, no further
+                             FeedingCase{Food::pizza, 2, 6, 3, 4, 7, 3, 3, false, false},
+                             FeedingCase{Food::pizza, 5, 6, 4, 6, 7, 3, 3, false, false},
+                             FeedingCase{Food::pizza, 2, 7, 3, 4, 7, 3, 3, false, false},
+                             // pizza forced on a full creature: sick, and happier only up to 6
                              FeedingCase{Food::pizza, 6, 5, 5, 6, 6, 3, 4, false, true},
                              FeedingCase{Food::pizza, 6, 6, 5, 6, 6, 3, 4, false, true},
+                             FeedingCase{Food::pizza, 6, 7, 5, 6, 7, 3, 4, false, true},
                              // a full creature refuses an apple and its counter starts again
                              FeedingCase{Food::apple, 6, 4, 6, 6, 4, 2, 0, true, false},
                              FeedingCase{Food::apple, 9, 4, 6, 9, 4, 2, 0, true, false}));
@@ -144,6 +146,15 @@ TEST_F(FeedingFixture, APizzaForcedOnAFullCreatureMakesItSick)
     EXPECT_EQ(home().petSprite->sequence(), "refuse");
     waitMs(100);
     EXPECT_NE(home().medicalButtonTouch->x, medicalX);
+}
+
+TEST_F(FeedingFixture, APizzaWhileNotFullSavesHappinessSeven)
+{
+    startHome("pyrondel", {{"hunger", 3}, {"happiness", 6}, {"numPizza", 0}});
+    openMenuAndChoose("pizza");
+    EXPECT_EQ(savedInt("hunger"), 5);
+    EXPECT_EQ(savedInt("happiness"), 7);
+    EXPECT_EQ(savedInt("numPizza"), 1);
 }
 
 TEST_F(FeedingFixture, AFullCreatureRefusesAnAppleAndTheFoodButtonShakes)

@@ -120,6 +120,21 @@ TEST_F(ChooserFixture, ASecondLineWritesItsKeyButRunsNoSecondBeam)
     EXPECT_EQ(home().petSprite->sheet()->path(), "imageSheets/rubroskSprite.png");
 }
 
+TEST_F(ChooserFixture, TheBeamFadesAwayEvenIfTheSettingsOpenAgainMeanwhile)
+{
+    openFromEmptySlot();
+    waitMs(400);
+    tapInPanel("chooserLine7");
+    waitMs(kBeamToPickMs);
+    ASSERT_FALSE(flags().isMenuOpen);
+    ASSERT_TRUE(shown("choiceBeam"));
+    // A young form is free at once: the player opens the settings while the beam still fades.
+    openSettings();
+    ASSERT_TRUE(shown("settingsPanel"));
+    waitMs(1000);
+    EXPECT_FALSE(shown("choiceBeam"));
+}
+
 TEST_F(ChooserFixture, AndroidNamesTheLines)
 {
     testing_support::HarnessOptions android;
