@@ -198,11 +198,11 @@ std::vector<float> Display::newOutline(float coarseness, const std::string& path
     } else {
         tx = ty = 1.0f;
     }
-    const std::vector<Point> hull = traceOutline(*px, rect, coarseness, alphaThreshold);
+    const std::vector<Point> outline = traceOutline(*px, rect, coarseness, alphaThreshold);
     // Back to content units, centred on the (untrimmed) frame.
     std::vector<float> out;
-    out.reserve(hull.size() * 2);
-    for (const Point& p : hull) {
+    out.reserve(outline.size() * 2);
+    for (const Point& p : outline) {
         out.push_back(p.x / tx + offX - boxW * 0.5f);
         out.push_back(p.y / ty + offY - boxH * 0.5f);
     }

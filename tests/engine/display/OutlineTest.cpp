@@ -35,7 +35,7 @@ float signedArea2(const std::vector<Point>& pts)
 
 } // namespace
 
-TEST(Outline, TracesTheSolidTexelsAsAConvexClockwisePolygon)
+TEST(Outline, TracesTheSolidTexelsAsAClockwisePolygon)
 {
     // A solid block at x 4..11, y 2..9 in a 16 × 12 picture.
     const PixelData px = mask(16, 12, [](int x, int y) { return x >= 4 && x < 12 && y >= 2 && y < 10; });
@@ -60,15 +60,36 @@ TEST(Outline, TracesTheSolidTexelsAsAConvexClockwisePolygon)
     EXPECT_LE(coarse.size(), fine.size());
 }
 
+TEST(Outline, FollowsConcaveShapesAndLeavesLooseSpecksOut)
+{
+    // An L: a column x 2..5, y 2..13 and a foot x 2..13, y 10..13; a speck far to the right.
+    const PixelData px = mask(20, 16, [](int x, int y) {
+        return (x >= 2 && x < 6 && y >= 2 && y < 14) || (x >= 2 && x < 14 && y >= 10 && y < 14) ||
+               (x == 18 && y == 3);
+    });
+    const auto outline = traceOutline(px, {0, 0, 20, 16}, 1, 0);
+    ASSERT_EQ(outline.size(), 6u); // the L's six corners, the inner one included
+    EXPECT_GT(signedArea2(outline), 0.0f);
+    EXPECT_EQ(boundsOf(outline).xMax, 14); // the speck is not part of the figure
+    // Twice the L's area: 4 × 12 + 8 × 4 texels.
+    EXPECT_FLOAT_EQ(signedArea2(outline), 2.0f * (4 * 12 + 8 * 4));
+    const bool innerCorner = std::any_of(outline.begin(), outline.end(), [](Point p) { return p.x == 6 && p.y == 10; });
+    EXPECT_TRUE(innerCorner);
+}
+
 TEST(Outline, HonoursTheAlphaThresholdAndTheFrameRectangle)
 {
     PixelData px = mask(10, 10, [](int x, int) { return x < 5; });
-    px.rgba[static_cast<std::size_t>((5 * 10 + 8) * 4 + 3)] = 100; // one faint texel on the right
+    for (int x = 5; x < 9; ++x)
+        px.rgba[static_cast<std::size_t>((5 * 10 + x) * 4 + 3)] = 100; // a faint arm to the right
     EXPECT_EQ(boundsOf(traceOutline(px, {0, 0, 10, 10}, 1, 0)).xMax, 9);
     EXPECT_EQ(boundsOf(traceOutline(px, {0, 0, 10, 10}, 1, 0.5f)).xMax, 5);
     // Only the given rectangle counts, relative to its corner.
     const auto right = traceOutline(px, {5, 0, 5, 10}, 1, 0);
-    EXPECT_EQ(boundsOf(right).xMin, 3);
+    EXPECT_EQ(boundsOf(right).xMin, 0); // the arm's texels 5..8 of row 5
+    EXPECT_EQ(boundsOf(right).xMax, 4);
+    EXPECT_EQ(boundsOf(right).yMin, 5);
+    EXPECT_EQ(boundsOf(right).yMax, 6);
     EXPECT_TRUE(traceOutline(px, {6, 6, 4, 4}, 1, 0).empty());
     EXPECT_TRUE(traceOutline(px, {20, 20, 5, 5}, 1, 0).empty()); // outside the picture
 }
